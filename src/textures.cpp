@@ -92,9 +92,6 @@ int save_screenshot(const char *path)
     glReadPixels(v[0], v[1], v[2], v[3], GL_RGBA, GL_UNSIGNED_BYTE, shot->pixels);
     SDL_UnlockSurface(shot);
     SDL_Surface *upright = flip_surface(shot);  // GL delivers the bottom row first
-    // SDL 1.2's BMP writer reports failure by a non-empty error text, so an error left over from
-    // an earlier call (a module that failed to play, say) would read as a failed save.
-    SDL_ClearError();
     const int result = SDL_SaveBMP_RW(upright, SDL_RWFromFile(path, "wb"), 1);
     SDL_FreeSurface(upright);
     SDL_FreeSurface(shot);

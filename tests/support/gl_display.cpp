@@ -1,0 +1,110 @@
+// gl_display.cpp -- a real SDL OpenGL display for the tests, fixture textures and pixel read-back
+#include "gl_display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "font.h"
+#include "profile.h"
+#include "scene.h"
+#include "scroll_text.h"
+#include "startup.h"
+#include "state.h"
+#include "textures.h"
+
+void open_test_display(bool with_alpha)
+{
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    if (with_alpha) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    screen = open_display();
+    if (!screen) throw std::runtime_error(std::string("SDL_SetVideoMode: ") + SDL_GetError());
+    set_initial_gl_state();
+}
+
+void start_program_state()
+{
+    build_font();
+    set_theme_colour();
+    scroll_text = builtin_scroll_text;
+}
+
+GLuint texture_from(const fixture_picture &p, png_kind kind, int mipmap)
+{
+    static int serial = 0;
+    static const std::string dir = make_temp_dir("tex");
+    const std::string path = dir + "/t" + std::to_string(serial++) + ".png";
+    write_png(path, p, kind);
+    const GLuint name = load_texture(path.c_str(), mipmap);
+    if (!name) throw std::runtime_error("load_texture failed for " + path);
+    return name;
+}
+
+GLuint flat_texture(rgba8 colour, int size)
+{
+    return texture_from(flat_picture(size, size, colour));
+}
+
+void load_flat_artwork(rgba8 colour)
+{
+    for (GLuint *t : {&tex_scrollborder, &tex_surgeon, &tex_monitor, &tex_logo, &tex_overlay, &tex_font, &tex_eye,
+                      &tex_backdrop})
+        *t = flat_texture(colour);
+}
+
+int window_width()
+{
+    return profile.display_width;
+}
+
+int window_height()
+{
+    return profile.display_height;
+}
+
+rgba8 read_pixel(int x, int y)
+{
+    rgba8 p{};
+    glReadPixels(x, window_height() - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p);
+    return p;
+}
+
+std::vector<rgba8> read_window()
+{
+    const int w = window_width(), h = window_height();
+    std::vector<rgba8> bottom_up(static_cast<size_t>(w * h));
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
+    std::vector<rgba8> top_down(bottom_up.size());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(bottom_up.begin() + (h - 1 - y) * w, w, top_down.begin() + y * w);
+    return top_down;
+}
+
+window_point ndc_to_window(double x, double y)
+{
+    return {static_cast<int>((x + 1) / 2 * window_width()), static_cast<int>((1 - y) / 2 * window_height())};
+}
+
+void draw_one_frame()
+{
+    draw_scene();
+    glFinish();
+}
+
+int count_pixels(const std::vector<rgba8> &shot, bool (*pred)(rgba8))
+{
+    int n = 0;
+    for (const rgba8 &p : shot) n += pred(p) ? 1 : 0;
+    return n;
+}
+
+void save_shot(const std::string &path)
+{
+    fixture_picture p;
+    p.width = window_width();
+    p.height = window_height();
+    p.pixels = read_window();
+    for (rgba8 &c : p.pixels) c.a = 255;
+    write_png(path, p, png_kind::rgb);
+}
