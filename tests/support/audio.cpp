@@ -11,7 +11,10 @@
 
 std::string use_disk_audio(const std::string &tag)
 {
-    const std::string path = make_temp_dir("audio") + "/" + tag + ".raw";
+    std::string name = tag;
+    for (char &c : name)
+        if (c == '/') c = '_';  // parameterised test names hold slashes
+    const std::string path = make_temp_dir("audio") + "/" + name + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     return path;

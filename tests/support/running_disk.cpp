@@ -1,0 +1,104 @@
+// running_disk.cpp -- the program running in the test process: display, mixer, fixtures, events
+#include "running_disk.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "frame_loop.h"
+#include "gl_display.h"
+#include "module_fixture.h"
+#include "startup.h"
+#include "state.h"
+
+void RunningDisk::SetUp()
+{
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    audio_path = use_disk_audio(std::string(info->test_suite_name()) + "-" + info->name());
+    music_folder = make_music_folder(module_sample_frames());
+    ASSERT_EQ(chdir(music_folder.c_str()), 0);
+    open_test_display();
+    ASSERT_EQ(open_mixer(), 0) << SDL_GetError();
+    start_program_state();
+    load_flat_artwork();
+    done = 0;
+    event = SDL_Event{};
+}
+
+void RunningDisk::TearDown()
+{
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+    music = nullptr;
+    Mix_CloseAudio();
+    SDL_Quit();
+}
+
+void RunningDisk::frames(int n)
+{
+    for (int i = 0; i < n; ++i) run_frame();
+}
+
+audio_stats RunningDisk::listen(double seconds)
+{
+    constexpr long bytes_per_second = 22050 * 4;
+    constexpr long buffer_bytes = 4096 * 4;
+    const long from = file_size(audio_path) + 2 * buffer_bytes;
+    const long until = from + static_cast<long>(seconds * bytes_per_second);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (file_size(audio_path) < until && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return read_audio(audio_path, from);
+}
+
+void push_key(Uint8 type, SDLKey sym, SDLMod mod)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+void push_key_release(SDLKey sym)
+{
+    push_key(SDL_KEYUP, sym);
+}
+
+void push_button(Uint8 type, Uint8 button, Uint16 x, Uint16 y)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.type = type;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void push_click(Uint16 x, Uint16 y, Uint8 button)
+{
+    push_button(SDL_MOUSEBUTTONDOWN, button, x, y);
+    push_button(SDL_MOUSEBUTTONUP, button, x, y);
+}
+
+void push_motion(Uint16 x, Uint16 y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void push_quit()
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
