@@ -20,6 +20,8 @@ cmake --build "$build" -j"$(nproc)"
 
 # Tests that listen to the audio name their own file; everything else writes to nowhere.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+# X only: where a connection is refused SDL would otherwise fall back to a text-mode video driver.
+export SDL_VIDEODRIVER=x11
 if [ "$sanitize" = ON ]; then
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export ASAN_OPTIONS="detect_leaks=1"

@@ -22,14 +22,7 @@ void click(int button, Uint8 mouse_button = SDL_BUTTON_LEFT)
     push_click(centre_of(button).x, centre_of(button).y, mouse_button);
 }
 
-class Input : public RunningDisk {
-protected:
-    void SetUp() override
-    {
-        RunningDisk::SetUp();
-        frames(2);  // the window system's own events of a new window
-    }
-};
+using Input = RunningDisk;
 
 TEST(LastEvent, NothingBeforeTheFirstEvent)
 {

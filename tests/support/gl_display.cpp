@@ -16,11 +16,41 @@
 
 void open_test_display(bool with_alpha)
 {
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
-    if (with_alpha) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    screen = open_display();
-    if (!screen) throw std::runtime_error(std::string("SDL_SetVideoMode: ") + SDL_GetError());
-    set_initial_gl_state();
+    // Many test programs connect to one X server at once; a refused connection is tried again.
+    std::string failure;
+    for (int attempt = 0; attempt < 5; ++attempt, SDL_Delay(200)) {
+        if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+            failure = std::string("SDL_Init: ") + SDL_GetError();
+            SDL_Quit();
+            continue;
+        }
+        if (with_alpha) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        screen = open_display();
+        if (screen) {
+            set_initial_gl_state();
+            return;
+        }
+        failure = std::string("SDL_SetVideoMode: ") + SDL_GetError();
+        SDL_Quit();
+    }
+    throw std::runtime_error(failure);
+}
+
+void settle_window_events()
+{
+    // Windows of other tests on the same X server come and go over this one; the focus and
+    // exposure events that they cause would replace the last event record, so they are dropped.
+    SDL_EventState(SDL_ACTIVEEVENT, SDL_IGNORE);
+    SDL_EventState(SDL_VIDEOEXPOSE, SDL_IGNORE);
+    // A new window brings focus and exposure events; wait until a few quiet polls in a row.
+    SDL_Event e;
+    for (int quiet = 0, tries = 0; quiet < 3 && tries < 50; ++tries) {
+        SDL_Delay(10);
+        bool any = false;
+        while (SDL_PollEvent(&e)) any = true;
+        quiet = any ? 0 : quiet + 1;
+    }
+    event = SDL_Event{};
 }
 
 void start_program_state()

@@ -13,6 +13,10 @@
 // does), to reach a frame buffer that has them.
 void open_test_display(bool with_alpha = false);
 
+// Drops the window system's focus and exposure events from here on and waits until the new
+// window's own have passed; the last event record is zero-filled again.
+void settle_window_events();
+
 // The program's start-up after the display: glyph lists, theme colour, the built-in scroller text.
 void start_program_state();
 

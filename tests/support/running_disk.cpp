@@ -22,8 +22,8 @@ void RunningDisk::SetUp()
     ASSERT_EQ(open_mixer(), 0) << SDL_GetError();
     start_program_state();
     load_flat_artwork();
+    settle_window_events();
     done = 0;
-    event = SDL_Event{};
 }
 
 void RunningDisk::TearDown()
