@@ -35,17 +35,6 @@ std::string install_copy(const std::string &folder_name = "disk")
     return dir.string();
 }
 
-// The lines of our own messages (the libraries write warnings of their own to standard error).
-std::vector<std::string> own_lines(const std::string &err)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(err);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("musicdisk: ", 0) == 0) lines.push_back(line);
-    return lines;
-}
-
 process_options disk_options(const std::string &program, const x_server &x)
 {
     process_options o;

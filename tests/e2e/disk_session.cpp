@@ -211,12 +211,3 @@ process_result disk_session::finish(double limit_s)
     return child_->finish(limit_s);
 }
 
-std::vector<std::string> own_lines(const std::string &err)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(err);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("musicdisk: ", 0) == 0) lines.push_back(line);
-    return lines;
-}

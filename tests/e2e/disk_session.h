@@ -90,5 +90,4 @@ private:
     std::string window_;
 };
 
-// The lines that our own program writes to standard error (the libraries add warnings of their own).
-std::vector<std::string> own_lines(const std::string &err);
+

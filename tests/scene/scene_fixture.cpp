@@ -36,38 +36,6 @@ void deliver(const SDL_Event &e)
     while (SDL_PollEvent(&event)) handle_event();
 }
 
-SDL_Event key_event(Uint8 type, SDLKey sym)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    return e;
-}
-
-SDL_Event motion_event(Uint16 x, Uint16 y)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-SDL_Event button_event(Uint8 type, Uint16 x, Uint16 y)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.button.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
 // 1 / tan(32.5 degrees): the projection's scale of y; x is scaled by that over 4/3.
 static const double focal = 1 / std::tan(32.5 * M_PI / 180);
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "events.h"
 #include "gl_display.h"
 
 // Colours of the flat fixture pictures.
@@ -31,9 +32,6 @@ void paint(GLuint &texture, rgba8 colour);
 // Puts one event through SDL's queue and the program's event handling, as a frame's poll does,
 // without drawing.
 void deliver(const SDL_Event &e);
-SDL_Event key_event(Uint8 type, SDLKey sym);
-SDL_Event motion_event(Uint16 x, Uint16 y);
-SDL_Event button_event(Uint8 type, Uint16 x, Uint16 y);
 
 // Where an eye-space point lands under the scene's projection (65 degrees, 4:3), in window
 // pixels with y down (fractional: pixel centres lie at .5).

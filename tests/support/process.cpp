@@ -102,3 +102,13 @@ process_result run_process(const process_options &o)
     child_process c(o);
     return c.finish(o.time_limit_s);
 }
+
+std::vector<std::string> own_lines(const std::string &err)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("musicdisk: ", 0) == 0) lines.push_back(line);
+    return lines;
+}

@@ -40,6 +40,10 @@ private:
 
 process_result run_process(const process_options &o);
 
+// The lines of the program's own messages ("musicdisk: ..."): the libraries write warnings of
+// their own to standard error too.
+std::vector<std::string> own_lines(const std::string &err);
+
 // The build folder, where the deliverables and data/ live.
 std::string build_dir();
 std::string deliverable_path(const std::string &mode);

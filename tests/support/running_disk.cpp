@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "events.h"
 #include "frame_loop.h"
 #include "gl_display.h"
 #include "module_fixture.h"
@@ -52,15 +53,14 @@ audio_stats RunningDisk::listen(double seconds)
     return read_audio(audio_path, from);
 }
 
+static void push(SDL_Event e)
+{
+    SDL_PushEvent(&e);
+}
+
 void push_key(Uint8 type, SDLKey sym, SDLMod mod)
 {
-    SDL_Event e{};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
+    push(key_event(type, sym, mod));
 }
 
 void push_key_release(SDLKey sym)
@@ -70,14 +70,7 @@ void push_key_release(SDLKey sym)
 
 void push_button(Uint8 type, Uint8 button, Uint16 x, Uint16 y)
 {
-    SDL_Event e{};
-    e.type = type;
-    e.button.type = type;
-    e.button.button = button;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
+    push(button_event(type, x, y, button));
 }
 
 void push_click(Uint16 x, Uint16 y, Uint8 button)
@@ -88,17 +81,12 @@ void push_click(Uint16 x, Uint16 y, Uint8 button)
 
 void push_motion(Uint16 x, Uint16 y)
 {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
+    push(motion_event(x, y));
 }
 
 void push_quit()
 {
     SDL_Event e{};
     e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
+    push(e);
 }
