@@ -24,7 +24,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 export SDL_VIDEODRIVER=x11
 if [ "$sanitize" = ON ]; then
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-  export ASAN_OPTIONS="detect_leaks=1"
+  export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"  # the GL driver is preloaded
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 xvfb-run -a -s "-screen 0 1024x768x24" \

@@ -137,6 +137,11 @@ protected:
 
 TEST_F(LargeModules, ManyStepsKeepOneModuleLoaded)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory back for a while, so the resident size says nothing
+    // here; a module that is never freed shows in its leak report at exit instead.
+    GTEST_SKIP() << "resident memory is not measurable under AddressSanitizer";
+#endif
     for (int i = 0; i < 7; ++i) step_song(1);  // every module once, so the allocator has seen them all
     const long before = resident_kib();
     for (int i = 0; i < 140; ++i) step_song(i % 3 ? 1 : 0);

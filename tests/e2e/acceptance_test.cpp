@@ -185,10 +185,10 @@ TEST_P(Deliverable, LeftSpeedsTheScrollerUntilTheMouseMoves)
     ASSERT_FALSE(disk.window().empty());
     disk.wait_for_full_brightness();
     auto pace = [&] {
-        // Pixels per second over a short look.
+        // Pixels per second over a look long enough to span many frames even on a slow machine.
         const auto t0 = std::chrono::steady_clock::now();
         const screen_capture a = disk.capture();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         const screen_capture b = disk.capture();
         const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         const int shift = scroller_shift(a, b);

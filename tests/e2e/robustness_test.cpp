@@ -129,9 +129,9 @@ TEST_P(FaultyModule, IsSilentAndTheNextEntryPlays)
     EXPECT_TRUE(shows_row(disk, 0));
     EXPECT_GT(disk.listen(at).loud_frames, heard) << "the first entry plays";
 
-    at = disk.mark();
     disk.keys({"Down"});
     EXPECT_TRUE(shows_row(disk, 1)) << "the broken entry is still chosen";
+    at = disk.mark();  // from the frame that handled the step on: what played before is gone
     EXPECT_EQ(disk.listen(at).loud_frames, 0) << "nothing plays for the broken entry";
     EXPECT_TRUE(disk.running());
 
@@ -197,6 +197,14 @@ TEST(Robustness, ThroughASymbolicLinkAndAFolderWithBlanks)
 constexpr int big_sample = 100000;
 constexpr long flat_kb = 16 * 1024;
 
+// AddressSanitizer holds freed memory back for a while, so resident memory says nothing in a
+// sanitizer build; there a module never freed shows in the leak report, and so in the exit status.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool memory_is_measurable = false;
+#else
+constexpr bool memory_is_measurable = true;
+#endif
+
 // A thousand events at once: key presses and releases and clicks on the picture buttons, all
 // queued before the next frame. SDL's own queue holds only so many, so no count of steps is
 // expected; the disk must come through it whole and still answering.
@@ -226,7 +234,9 @@ TEST(Robustness, ABurstOfAThousandEventsInOneFrame)
         << "the playlist still shows one song";
     ASSERT_TRUE(disk.running()) << "the disk came through the burst";
     const long after = disk.resident_kb();
-    EXPECT_LT(after - before, flat_kb) << "resident kB before " << before << ", after " << after;
+    if (memory_is_measurable) {
+        EXPECT_LT(after - before, flat_kb) << "resident kB before " << before << ", after " << after;
+    }
 
     disk.click_at(centre_of(m.boxes[1]));
     EXPECT_TRUE(disk.wait_for([](const screen_capture &c) { return monitor_content(c) == monitor_shows::lettering; }))
@@ -263,7 +273,10 @@ TEST(Robustness, TenThousandSongStepsInARow)
         const long rss = disk.resident_kb();
         if (first < 0) first = rss;
         peak = std::max(peak, rss);
-        ASSERT_LT(peak - first, flat_kb) << "resident kB grew from " << first << " to " << peak << " by step " << steps;
+        if (memory_is_measurable) {
+            ASSERT_LT(peak - first, flat_kb) << "resident kB grew from " << first << " to " << peak << " by step "
+                                             << steps;
+        }
     }
     EXPECT_EQ(steps, 10000);
     EXPECT_GT(disk.listen(disk.mark()).loud_frames, heard) << "the song stepped to last plays";
