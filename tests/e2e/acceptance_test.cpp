@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "disk_session.h"
 #include "screen_reading.h"
@@ -185,14 +187,21 @@ TEST_P(Deliverable, LeftSpeedsTheScrollerUntilTheMouseMoves)
     ASSERT_FALSE(disk.window().empty());
     disk.wait_for_full_brightness();
     auto pace = [&] {
-        // Pixels per second over a look long enough to span many frames even on a slow machine.
+        // Pixels per second over about a second and a quarter, summed from short steps, so
+        // that the text moves far enough to measure on a slow machine and never so far between
+        // two captures that they no longer overlap on a fast one.
         const auto t0 = std::chrono::steady_clock::now();
-        const screen_capture a = disk.capture();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        const screen_capture b = disk.capture();
-        const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const int shift = scroller_shift(a, b);
-        return shift < 0 ? -1.0 : shift / dt;
+        screen_capture a = disk.capture();
+        int moved = 0;
+        for (int step = 0; step < 5; ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            screen_capture b = disk.capture();
+            const int shift = scroller_shift(a, b);
+            if (shift < 0) return -1.0;
+            moved += shift;
+            a = std::move(b);
+        }
+        return moved / std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
     std::vector<double> normal, fast;
     for (int round = 0; round < 3; ++round) {
