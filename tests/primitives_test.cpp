@@ -35,14 +35,7 @@ protected:
     void SetUp() override
     {
         open_test_display();
-        glViewport(0, 0, window_width(), window_height());
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glDisable(GL_DEPTH_TEST);
-        glColor4f(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        flat_2d_view();
     }
     void TearDown() override { SDL_Quit(); }
 

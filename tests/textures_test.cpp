@@ -35,21 +35,6 @@ std::vector<rgba8> texels(GLuint name, int w, int h)
     return t;
 }
 
-// A plain 2D set-up: clip space = eye space, nothing blended, white colour.
-void flat_2d_view()
-{
-    glViewport(0, 0, window_width(), window_height());
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
 class TextureTest : public ::testing::Test {
 protected:
     void SetUp() override { open_test_display(); }

@@ -116,6 +116,20 @@ window_point ndc_to_window(double x, double y)
     return {static_cast<int>((x + 1) / 2 * window_width()), static_cast<int>((1 - y) / 2 * window_height())};
 }
 
+void flat_2d_view()
+{
+    glViewport(0, 0, window_width(), window_height());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glColor4f(1, 1, 1, 1);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void draw_one_frame()
 {
     draw_scene();

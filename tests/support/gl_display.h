@@ -40,6 +40,10 @@ window_point ndc_to_window(double x, double y);
 int window_width();
 int window_height();
 
+// A plain 2D set-up for drawing primitives: clip space is eye space, no depth test or blending,
+// white colour, the window cleared to transparent black.
+void flat_2d_view();
+
 // Draws one frame of the main loop and leaves it in the back buffer (no swap).
 void draw_one_frame();
 
