@@ -46,6 +46,12 @@ std::string module_path(int index)
     return std::string(MUSICS_DIR) + "/" + std::string(module_file_name(index));
 }
 
+// Names the case in test listings (by default GoogleTest prints the bytes, pointers included).
+void PrintTo(const expected_module &m, std::ostream *os)
+{
+    *os << module_file_name(m.index);
+}
+
 std::string case_name(const testing::TestParamInfo<expected_module> &info)
 {
     std::string title = song_table[info.param.index].title;

@@ -106,6 +106,12 @@ double match_with_fixture(const std::vector<int16_t> &rendered)
     return best;
 }
 
+// Names the case in test listings (by default GoogleTest prints the bytes, pointers included).
+void PrintTo(const writer_case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ModuleWriter : public testing::TestWithParam<writer_case> {};
 
 TEST_P(ModuleWriter, LibmikmodReadsTheLayoutAndPlaysTheSampleBack)
@@ -197,6 +203,11 @@ const refusal_case refusal_cases[] = {
          m.instruments[0].smp.loop_length = 20;
      }, "loop"},
 };
+
+void PrintTo(const refusal_case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class WriterRefusal : public testing::TestWithParam<refusal_case> {};
 
