@@ -98,7 +98,7 @@ module last_light_over_quorvane()
         kit::crash(t, 76),
         kit::snare(t, kit::snare_shape{}, 77),
     };
-    enum { intro, intro_arp, rise, rise_lead, lift, peak, breath, build, peak_return, lift_return, finale, outro };
+    enum { intro, intro_arp, rise, rise_lead, lift, peak, breath, build, lift_return, finale, outro };
 
     pattern p = fresh();  // intro: kick, hats and bass
     drums(p, false);
@@ -152,14 +152,6 @@ module last_light_over_quorvane()
     track::hits(p, clap_ch, snare_in, "x...x...x...x...x.x.x.x.x.x.x.x.xxxxxxxxXXXXXXXX", 16, 48);
     m.patterns.push_back(p);
 
-    p = fresh();  // the peak once more
-    drums(p, true);
-    crash(p);
-    harmony(p, peak_chords, true, true);
-    track::line(p, lead_ch, lead_in, 2, anthem_peak);
-    harmony_line(p, peak_chords);
-    m.patterns.push_back(p);
-
     p = fresh();  // the anthem returns over the opening chords
     drums(p, true);
     crash(p);
@@ -188,7 +180,7 @@ module last_light_over_quorvane()
     for (int c : {pad_a, pad_b, pad_c, bass_ch, lead_ch}) p.at(56, c).note = key_off;
     m.patterns.push_back(p);
 
-    m.orders = {intro, intro_arp, rise, rise_lead, lift, peak, breath, build, peak_return, lift_return, finale, outro};
+    m.orders = {intro, intro_arp, rise, rise_lead, lift, peak, breath, build, peak, lift_return, finale, outro};  // the peak twice
     return m;
 }
 
