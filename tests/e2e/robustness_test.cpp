@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -256,7 +257,11 @@ TEST(Robustness, TenThousandSongStepsInARow)
     ASSERT_FALSE(disk.window().empty());
     disk.wait_for_full_brightness();
     const std::vector<std::string> batch(50, "Down");
+    // Memory is compared from the tenth batch on: by then every module has been loaded seventy
+    // times and the allocator's pools have settled, so what grows after that is a leak.
+    constexpr int settled_batches = 10;
     long first = -1, peak = 0;
+    std::ostringstream trail;  // resident kB every twenty batches, for the message
     int steps = 0;
     for (int b = 0; b < 200; ++b) {
         disk.keys(batch, 4);
@@ -271,11 +276,13 @@ TEST(Robustness, TenThousandSongStepsInARow)
             30, &seen))
             << "after " << steps << " steps the playlist shows row " << playlist_row(seen) << ", not " << row;
         const long rss = disk.resident_kb();
-        if (first < 0) first = rss;
+        if (b % 20 == 0) trail << " " << rss;
+        if (b + 1 == settled_batches) first = rss;
+        if (first < 0) continue;
         peak = std::max(peak, rss);
         if (memory_is_measurable) {
             ASSERT_LT(peak - first, flat_kb) << "resident kB grew from " << first << " to " << peak << " by step "
-                                             << steps;
+                                             << steps << "; every 1000 steps:" << trail.str();
         }
     }
     EXPECT_EQ(steps, 10000);
