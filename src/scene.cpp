@@ -100,7 +100,7 @@ static void draw_logo_shadow()
     glDisable(GL_DEPTH_TEST);
     glLoadIdentity();
     glTranslatef(bar_h / 20 - 0.75f, bar_h / 18 + 0.98f, -2.21f);
-    const float shade = static_cast<float>(0.15 * fade);
+    const float shade = 0.15f * fade;
     glColor4f(shade, shade, shade, 1);
     glBindTexture(GL_TEXTURE_2D, tex_logo);
     draw_logo_quad();

@@ -92,6 +92,10 @@ int save_screenshot(const char *path)
     glReadPixels(v[0], v[1], v[2], v[3], GL_RGBA, GL_UNSIGNED_BYTE, shot->pixels);
     SDL_UnlockSurface(shot);
     SDL_Surface *upright = flip_surface(shot);  // GL delivers the bottom row first
+    // A surface with an alpha mask is marked for alpha blending, and the save would blend it onto
+    // black on its way to 24 bits: a frame buffer with alpha bits would come out darker than the
+    // screen. The colours are saved as read.
+    SDL_SetAlpha(upright, 0, SDL_ALPHA_OPAQUE);
     const int result = SDL_SaveBMP_RW(upright, SDL_RWFromFile(path, "wb"), 1);
     SDL_FreeSurface(upright);
     SDL_FreeSurface(shot);

@@ -176,35 +176,58 @@ TEST(FlipSurface, RowsInReverseOrder)
     }
 }
 
-TEST_F(TextureTest, ScreenshotIsUpright)
-{
-    flat_2d_view();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, window_height() / 2, window_width(), window_height() / 2);  // GL's y is up: the top half
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
+// Screenshots of a frame buffer as the program opens it (no alpha bits) and of one with alpha
+// bits: the saved picture shows the screen's colours, whatever alpha the frame buffer holds.
+class Screenshot : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { open_test_display(GetParam()); }
+    void TearDown() override { SDL_Quit(); }
+};
 
-    SDL_SetError("a stale error from an earlier call");  // must not read as a failed save
+TEST_P(Screenshot, SavesTheViewportUprightInTheColoursOnScreen)
+{
+    GLint alpha_bits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alpha_bits);
+    if (GetParam() && alpha_bits == 0) GTEST_SKIP() << "the X server gives no frame buffer with alpha bits";
+    SCOPED_TRACE(::testing::Message() << alpha_bits << " alpha bits");
+
     const std::string path = make_temp_dir("shot") + "/shot.bmp";
-    ASSERT_EQ(save_screenshot(path.c_str()), 0);
-    SDL_Surface *bmp = SDL_LoadBMP(path.c_str());
-    ASSERT_NE(bmp, nullptr);
-    EXPECT_EQ(bmp->w, window_width());
-    EXPECT_EQ(bmp->h, window_height());
-    Uint8 r, g, b;
-    auto pixel = [&](int x, int y) {
-        Uint32 v = 0;
-        std::memcpy(&v, static_cast<Uint8 *>(bmp->pixels) + y * bmp->pitch + x * bmp->format->BytesPerPixel,
-                    bmp->format->BytesPerPixel);
-        SDL_GetRGB(v, bmp->format, &r, &g, &b);
-        return std::array<int, 3>{r, g, b};
-    };
-    EXPECT_EQ(pixel(10, 10), (std::array<int, 3>{255, 0, 0})) << "the top of the viewport is the top of the file";
-    EXPECT_EQ(pixel(10, window_height() - 10), (std::array<int, 3>{0, 0, 0}));
-    SDL_FreeSurface(bmp);
+    for (float alpha : {1.0f, 0.5f, 0.0f}) {
+        SCOPED_TRACE(::testing::Message() << "frame buffer alpha " << alpha);
+        // Red over the top half, blue over the bottom half (GL's y is up).
+        flat_2d_view();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, window_height() / 2, window_width(), window_height() / 2);
+        glClearColor(1, 0, 0, alpha);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(0, 0, window_width(), window_height() / 2);
+        glClearColor(0, 0, 1, alpha);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+
+        SDL_SetError("a stale error from an earlier call");  // must not read as a failed save
+        ASSERT_EQ(save_screenshot(path.c_str()), 0);
+        SDL_Surface *bmp = SDL_LoadBMP(path.c_str());
+        ASSERT_NE(bmp, nullptr);
+        EXPECT_EQ(bmp->w, window_width());
+        EXPECT_EQ(bmp->h, window_height());
+        auto pixel = [&](int x, int y) {
+            Uint32 v = 0;
+            Uint8 r, g, b;
+            std::memcpy(&v, static_cast<Uint8 *>(bmp->pixels) + y * bmp->pitch + x * bmp->format->BytesPerPixel,
+                        bmp->format->BytesPerPixel);
+            SDL_GetRGB(v, bmp->format, &r, &g, &b);
+            return std::array<int, 3>{r, g, b};
+        };
+        EXPECT_EQ(pixel(10, 10), (std::array<int, 3>{255, 0, 0})) << "the top of the viewport is the top of the file";
+        EXPECT_EQ(pixel(10, window_height() - 10), (std::array<int, 3>{0, 0, 255}));
+        SDL_FreeSurface(bmp);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameBuffer, Screenshot, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "WithAlphaBits" : "AsOpened"; });
 
 TEST_F(TextureTest, ScreenshotToAPathThatCannotBeCreatedFails)
 {
