@@ -11,7 +11,7 @@ packages=(
   # content generators
   libpng-dev libfreetype-dev fonts-dejavu-core
   # running without a display, and the tests
-  xvfb xauth xdotool x11-apps imagemagick libx11-dev
+  xvfb xauth xdotool x11-apps imagemagick libx11-dev libxcomposite-dev
   googletest libgtest-dev
   libopenmpt-dev openmpt123 sox
 )

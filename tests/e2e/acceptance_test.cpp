@@ -42,6 +42,10 @@ TEST_P(Deliverable, OpensAtItsSizeFadesInAndFadesOutOnEscape)
     EXPECT_EQ(g.y, 0);
 
     const screen_capture full = disk.wait_for_full_brightness();
+    // SDL covers the screen only after the captioned window shows; by the end of the fade-in it has.
+    EXPECT_EQ(shows_full_screen(disk.server()), m().fullscreen)
+        << (m().fullscreen ? "the picture covers the screen past the window manager"
+                           : "the picture stays in the window manager's window");
     EXPECT_LT(early.mean_brightness(), full.mean_brightness() * 0.7) << "the picture fades in";
     EXPECT_GT(full.mean_brightness(), 15) << "the artwork shows";
     EXPECT_EQ(playlist_row(full), -1) << "no playlist before a song is chosen";

@@ -149,7 +149,7 @@ TEST_F(ExitFade, ExitFramesHaveNoHighlightAndTallerRowABars)
     // The last exit frame that fade_out presents: black, with no full-strength square either.
     fade = 0.02f;
     fade_out();
-    shot = read_front_window();
+    shot = read_shown_window();
     EXPECT_TRUE(colour_near(pixel_of(shot, square), 0, 0, 0)) << "the last exit frame on screen";
 }
 

@@ -1,6 +1,4 @@
 // font_test.cpp -- the glyph lists and both text printers, seen through a fixture atlas
-#include <GL/glu.h>
-
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -68,11 +66,7 @@ protected:
     // The frame's projection and a cleared picture, the atlas bound, white text colour.
     void begin_view()
     {
-        glViewport(0, 0, window_width(), window_height());
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(65, 4.0 / 3.0, 1, 800);
-        glMatrixMode(GL_MODELVIEW);
+        use_scene_projection();
         glLoadIdentity();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_TEXTURE_2D);

@@ -1,5 +1,6 @@
 // lettering_test.cpp -- the stopped lettering: when it is drawn, its angle across stop and play, where it lies, its light
-#include <GL/glu.h>
+#include <map>
+#include <tuple>
 
 #include "lettering.h"
 #include "profile.h"
@@ -21,6 +22,16 @@ protected:
     {
         draw_one_frame();
         return count_pixels(read_window(), lit);
+    }
+    // The layer alone over the clear colour, under the scene's projection.
+    void draw_layer_alone()
+    {
+        use_scene_projection();
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        draw_stopped_lettering();
+        glFinish();
     }
     void click(int button)
     {
@@ -72,20 +83,11 @@ TEST_F(Lettering, StopPlayStopGoesOnFromTheLastAngle)
 TEST_F(Lettering, AddsTheSquareOfItsColoursAndNothingAtZeroFade)
 {
     // The layer alone over a grey picture, under the scene's projection.
-    auto drawn_over_grey = [](float f) {
+    auto drawn_over_grey = [this](float f) {
         fade = f;
-        glViewport(0, 0, window_width(), window_height());
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(65, 4.0 / 3.0, 1, 800);
-        glMatrixMode(GL_MODELVIEW);
         glClearColor(0.4f, 0.4f, 0.4f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        draw_layer_alone();
         glClearColor(0, 0, 0, 0);
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        draw_stopped_lettering();
-        glFinish();
         return read_window();
     };
     playing = 0;
@@ -103,6 +105,54 @@ TEST_F(Lettering, AddsTheSquareOfItsColoursAndNothingAtZeroFade)
     EXPECT_EQ(darker, 0) << "pixels darkened: the strokes only add";
     EXPECT_GT(brighter, 200) << "the strokes add light";
     EXPECT_GT(greener, brighter / 2) << "mostly green: the nearest copy's green is F itself";
+}
+
+// The three copies' colours while the brightness is between 0 and 1, each copy seen alone: drawn
+// at the angle 0 the word is flat, so each copy lies wholly in its own plane z = -41, -40.5 or
+// -40, and two clip planes around that depth leave only it. Over black, a stroke pixel shows the
+// square of its copy's colour (twice that where two strokes meet), so the commonest lit colour
+// is that square. A red theme component of 1 makes copy 2's red term tell F.R - 0.15 from
+// F.(R - 0.15), which with the disk's own 0.25 differ by less than one step of a byte.
+TEST_F(Lettering, EachCopysColourFollowsTheFade)
+{
+    playing = 0;
+    const float R = theme_r = 1, G = theme_g, B = theme_b;
+    const float depths[3] = {-41, -40.5f, -40};
+    for (float F : {0.3f, 0.5f, 0.8f}) {
+        const float colours[3][3] = {
+            {F * (R - 0.25f), F * (G - 0.25f), F * (B - 0.25f)},
+            {F * R - 0.15f, F * (G - 0.15f), F * (B - 0.15f)},  // the red takes 0.15 after the fade
+            {F * R, F, F * B},                                  // the green is the fade itself
+        };
+        for (int copy = 0; copy < 3; ++copy) {
+            SCOPED_TRACE(::testing::Message() << "fade " << F << ", copy " << copy + 1);
+            fade = F;
+            spin = -1.5f;  // drawn at 0
+            const GLdouble nearer[4] = {0, 0, -1, depths[copy] + 0.25}, farther[4] = {0, 0, 1, -(depths[copy] - 0.25)};
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();  // the planes lie in eye space
+            glClipPlane(GL_CLIP_PLANE0, nearer);
+            glClipPlane(GL_CLIP_PLANE1, farther);
+            glEnable(GL_CLIP_PLANE0);
+            glEnable(GL_CLIP_PLANE1);
+            draw_layer_alone();
+            glDisable(GL_CLIP_PLANE0);
+            glDisable(GL_CLIP_PLANE1);
+
+            std::map<std::tuple<int, int, int>, int> seen;
+            for (const rgba8 &p : read_window())
+                if (p.r || p.g || p.b) ++seen[{p.r, p.g, p.b}];
+            ASSERT_FALSE(seen.empty()) << "the copy is drawn";
+            auto commonest = seen.begin();
+            for (auto i = seen.begin(); i != seen.end(); ++i)
+                if (i->second > commonest->second) commonest = i;
+            const auto [r, g, b] = commonest->first;
+            const float *c = colours[copy];
+            EXPECT_TRUE(colour_near({static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), 255},
+                                    byte_of(c[0] * c[0]), byte_of(c[1] * c[1]), byte_of(c[2] * c[2])))
+                << "the square of the copy's colour";
+        }
+    }
 }
 
 }  // namespace

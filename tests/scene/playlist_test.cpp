@@ -1,6 +1,7 @@
 // playlist_test.cpp -- the playlist: nothing before a choice, the bar level with the current line, distance colours, title 3's case
 #include <cstring>
 
+#include "exit_fade.h"
 #include "scene_fixture.h"
 #include "song_table.h"
 #include "state.h"
@@ -122,6 +123,32 @@ TEST_F(Playlist, LinesShadedByDistanceWithTheBarLevelWithTheCurrentOne)
             EXPECT_TRUE(colour_near(b, 51, 38, 128)) << "bar colour (0.2, 0.15, 0.5)";
         else
             EXPECT_TRUE(colour_near(b, 36, 31, 128)) << "the last song's bar colour (0.14, 0.12, 0.5)";
+    }
+}
+
+TEST_F(Playlist, LinesDarkenWithTheFadeAndTheLastExitFrameShowsNone)
+{
+    song = 2;  // an opaque black overlay: the bar adds nothing, and only the lines show
+    for (float f : {0.25f, 0.5f, 0.75f}) {
+        fade = f;
+        const std::vector<rgba8> shot = frame();
+        for (int k = 0; k < song_count; ++k) {
+            const double *c = line_colour[std::abs(k - song)];
+            const double weight = c[3] * f;  // the alpha follows the fade too
+            EXPECT_TRUE(colour_near(pixel_of(shot, on_line(k, line_x(k) + 4.5)), byte_of(c[0] * f * weight),
+                                    byte_of(c[1] * f * weight), byte_of(c[2] * f * weight)))
+                << "line " << k << " at fade " << f;
+        }
+    }
+
+    fade = 0.02f;
+    fade_out();
+    const std::vector<rgba8> last = read_shown_window();
+    for (int k = 0; k < song_count; ++k) {
+        const window_pos from = on_line(k, line_x(k)), to = on_line(k, line_x(k) + 9.0 * std::strlen(song_table[k].title));
+        int lit = 0;
+        for (int x = static_cast<int>(from.x); x <= to.x; ++x) lit += any_lit(pixel_of(last, x, static_cast<int>(from.y))) ? 1 : 0;
+        EXPECT_EQ(lit, 0) << "pixels of line " << k << " lit in the last exit frame on screen";
     }
 }
 

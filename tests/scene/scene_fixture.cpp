@@ -1,6 +1,8 @@
 // scene_fixture.cpp -- the scene's tests: a display with flat artwork, where scene points land, pixel checks
 #include "scene_fixture.h"
 
+#include <GL/glu.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 void SceneTest::SetUp()
 {
     open_test_display(ask_for_alpha());
+    keep_window_contents();
     start_program_state();
     load_flat_artwork(clear_px);
     paint(tex_overlay, black_px);
@@ -22,6 +25,15 @@ void SceneTest::SetUp()
 void SceneTest::TearDown()
 {
     SDL_Quit();
+}
+
+void use_scene_projection()
+{
+    glViewport(0, 0, window_width(), window_height());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(65, 4.0 / 3.0, 1, 800);
+    glMatrixMode(GL_MODELVIEW);
 }
 
 void paint(GLuint &texture, rgba8 colour)
@@ -101,12 +113,4 @@ int byte_of(double c)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
                                          << "), expected (" << r << ", " << g << ", " << b << ") within " << tol;
-}
-
-std::vector<rgba8> read_front_window()
-{
-    glReadBuffer(GL_FRONT);
-    std::vector<rgba8> shot = read_window();
-    glReadBuffer(GL_BACK);
-    return shot;
 }

@@ -26,6 +26,10 @@ protected:
     virtual bool ask_for_alpha() const { return false; }
 };
 
+// The scene's viewport and projection (65 degrees, 4:3, 1 to 800) without the rest of a frame;
+// leaves the model-view matrix current.
+void use_scene_projection();
+
 // Uploads a flat picture into one of the texture globals.
 void paint(GLuint &texture, rgba8 colour);
 
@@ -63,6 +67,3 @@ inline rgba8 pixel_of(const std::vector<rgba8> &shot, window_pos p)
 ::testing::AssertionResult colour_near(rgba8 got, int r, int g, int b, int tol = 2);
 // The expected byte of a colour component 0..1 (clamped), as GL stores it.
 int byte_of(double c);
-
-// The front buffer (the last presented frame), y down.
-std::vector<rgba8> read_front_window();

@@ -53,6 +53,20 @@ TEST_F(Visualiser, BarHeightFollowsThePulseAndRowALagsOneDrawnFrame)
     }
 }
 
+TEST_F(Visualiser, RowAsRedAndBlueRiseByTwiceThePulse)
+{
+    // Row A's first bar at its left end, which no other bar reaches: at full brightness its red
+    // is R + 2p and its blue B + 2p, and the panel over it adds no red and its own blue.
+    const window_pos left_end = eye_to_window(-3.12, 0.51325, -3.7);
+    for (float p : {0.05f, 0.15f, 0.3f}) {
+        pulse = p;
+        const rgba8 c = pixel_of(frame(), left_end);
+        const double panel_blue = 0.5 * p / 18 + 0.01;
+        EXPECT_NEAR(c.r, byte_of(0.25 + 2 * p), 2) << "red at pulse " << p;
+        EXPECT_NEAR(c.b, byte_of(0.35 + 2 * p + panel_blue), 2) << "blue at pulse " << p;
+    }
+}
+
 TEST_F(Visualiser, DecayDimsRowAsLastFourBarsFromTheSecondDrawnFrame)
 {
     pulse = 0;

@@ -2,6 +2,9 @@
 #include "gl_display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -81,6 +84,52 @@ void load_flat_artwork(rgba8 colour)
     for (GLuint *t : {&tex_scrollborder, &tex_surgeon, &tex_monitor, &tex_logo, &tex_overlay, &tex_font, &tex_eye,
                       &tex_backdrop})
         *t = flat_texture(colour);
+}
+
+// SDL's X connection and its drawing window, under SDL's own lock of that connection.
+template <class Use> static void with_x_window(Use use)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) != 1) throw std::runtime_error("no X window behind the display");
+    info.info.x11.lock_func();
+    use(info.info.x11.display, info.info.x11.window);
+    info.info.x11.unlock_func();
+}
+
+void keep_window_contents()
+{
+    with_x_window([](Display *d, Window w) {
+        XCompositeRedirectWindow(d, w, CompositeRedirectAutomatic);
+        XSync(d, False);
+    });
+}
+
+std::vector<rgba8> read_shown_window()
+{
+    const int w = window_width(), h = window_height();
+    std::vector<rgba8> shot(static_cast<size_t>(w * h));
+    with_x_window([&](Display *d, Window win) {
+        XSync(d, False);
+        XImage *image = XGetImage(d, win, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
+        if (!image) throw std::runtime_error("the X server gave no picture of the window");
+        // One channel of a pixel through its mask, scaled to 0..255.
+        auto channel = [](unsigned long pixel, unsigned long mask) {
+            if (mask == 0) return Uint8{0};
+            int shift = 0;
+            while (!(mask >> shift & 1)) ++shift;
+            const unsigned long top = mask >> shift;
+            return static_cast<Uint8>((pixel >> shift & top) * 255 / top);
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned long p = XGetPixel(image, x, y);
+                shot[static_cast<size_t>(y * w + x)] = {channel(p, image->red_mask), channel(p, image->green_mask),
+                                                        channel(p, image->blue_mask), 255};
+            }
+        XDestroyImage(image);
+    });
+    return shot;
 }
 
 int window_width()

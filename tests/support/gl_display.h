@@ -27,6 +27,13 @@ GLuint flat_texture(rgba8 colour, int size = 8);
 // Every one of the eight pictures as one flat colour (transparent black unless changed later).
 void load_flat_artwork(rgba8 colour = {0, 0, 0, 0});
 
+// Keeps the window's contents in a picture of their own on the X server (Composite), so that the
+// windows of other tests on the same display cannot cover what read_shown_window reads.
+void keep_window_contents();
+
+// What the window shows: the last frame presented, read from the X server, y down.
+std::vector<rgba8> read_shown_window();
+
 // The back buffer (what is drawn but not yet swapped), in window pixels with y down.
 rgba8 read_pixel(int x, int y);
 std::vector<rgba8> read_window();

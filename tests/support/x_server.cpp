@@ -130,6 +130,36 @@ screen_capture capture_screen(const x_server &x)
     return c;
 }
 
+bool shows_full_screen(const x_server &x)
+{
+    Display *d = XOpenDisplay(x.display().c_str());
+    if (!d) return false;
+    // Held so that no window goes away between being listed and being looked at.
+    XGrabServer(d);
+    const Window root = DefaultRootWindow(d);
+    XWindowAttributes screen;
+    XGetWindowAttributes(d, root, &screen);
+    Window r, parent, *tops = nullptr;
+    unsigned int n = 0;
+    bool covered = false;
+    if (XQueryTree(d, root, &r, &parent, &tops, &n))
+        for (unsigned int i = 0; i < n && !covered; ++i) {
+            XWindowAttributes a;
+            XGetWindowAttributes(d, tops[i], &a);
+            if (a.map_state != IsViewable || !a.override_redirect || a.x != 0 || a.y != 0 ||
+                a.width != screen.width || a.height != screen.height)
+                continue;
+            Window *inner = nullptr;
+            unsigned int m = 0;
+            if (XQueryTree(d, tops[i], &r, &parent, &inner, &m)) covered = m > 0;
+            if (inner) XFree(inner);
+        }
+    if (tops) XFree(tops);
+    XUngrabServer(d);
+    XCloseDisplay(d);
+    return covered;
+}
+
 void close_window(const x_server &x, const std::string &window)
 {
     Display *d = XOpenDisplay(x.display().c_str());

@@ -41,5 +41,9 @@ struct screen_capture {
 };
 screen_capture capture_screen(const x_server &x);
 
+// Whether a picture covers the screen past the window manager: a viewable top-level window that
+// bypasses it (override-redirect), as large as the screen, holding the drawing window.
+bool shows_full_screen(const x_server &x);
+
 // Sends the window manager's close request (WM_DELETE_WINDOW) to the window, as a close button would.
 void close_window(const x_server &x, const std::string &window);
