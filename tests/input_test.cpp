@@ -1,7 +1,10 @@
 // input_test.cpp -- events through SDL's queue and the real frame loop's poll: keys, buttons, quit
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "input.h"
+#include "module_fixture.h"
 #include "profile.h"
 #include "running_disk.h"
 #include "state.h"
@@ -115,6 +118,43 @@ TEST_F(Input, ButtonsInEveryStateOfTheMusic)
         EXPECT_EQ(playing, c.playing) << names[c.button] << " from state " << static_cast<int>(c.from);
         EXPECT_EQ(Mix_PlayingMusic() != 0, c.music_sounds) << names[c.button] << " from state "
                                                            << static_cast<int>(c.from);
+    }
+}
+
+TEST_F(Input, PlayStartsTheSongOverAndItKeepsComingRound)
+{
+    // Entry 0: a tone for 0.24 s, then 2.16 s of silence, so each start of the song is heard as
+    // sound after silence.
+    constexpr int rows = 20;
+    constexpr long song_frames = rows * 2646;  // 0.12 s a row at 22050 Hz
+    constexpr long buffer_frames = 4096;
+    write_blip_module(module_in(music_folder, 0), 2, rows);
+    push_key_release(SDLK_DOWN);
+    frames(1);
+    bool silent = false;
+    for (int i = 0; i < 20 && !silent; ++i) silent = listen(0.25).loud_frames == 0;
+    ASSERT_TRUE(silent) << "the song's silent part was never heard";
+    ASSERT_TRUE(Mix_PlayingMusic());
+
+    // Play while the song runs, early in its silence: the song itself would come round only about
+    // two seconds later.
+    const long at_click = audio_mark();
+    click(button_play);
+    frames(1);
+    constexpr long before = 2048;  // silent frames before the click, so a start right at it counts
+    const double seconds = (2 * song_frames + 8 * buffer_frames) / 22050.0;
+    wait_for_audio(at_click, seconds);
+    std::vector<long> starts = sound_onsets(audio_path, at_click - before * 4,
+                                            at_click + static_cast<long>(seconds * 22050) * 4);
+    for (long &f : starts) f -= before;
+    ASSERT_FALSE(starts.empty()) << "nothing heard after play";
+    EXPECT_LT(starts[0], 4 * buffer_frames) << "play starts the song again from its beginning, at once";
+    // Then it plays to its end and starts again, and again: it repeats endlessly.
+    ASSERT_GE(starts.size(), 3u) << "the song did not come round twice after play";
+    for (size_t i = 1; i < 3; ++i) {
+        const long period = starts[i] - starts[i - 1];
+        EXPECT_GE(period, song_frames - buffer_frames / 2) << "round " << i;
+        EXPECT_LE(period, song_frames + 2 * buffer_frames) << "round " << i;
     }
 }
 

@@ -16,7 +16,9 @@
 
 namespace {
 
-music::module tone_module(int semitone, int sample_frames, int orders)
+// `orders` orders of one pattern of `rows` rows; the tone starts on row 0 and, when tone_rows is
+// less than rows, is silenced on row tone_rows.
+music::module tone_module(int semitone, int sample_frames, int orders, int rows = 16, int tone_rows = 16)
 {
     music::module m;
     m.title = "test tone";
@@ -34,10 +36,11 @@ music::module tone_module(int semitone, int sample_frames, int orders)
     tone.smp.loop_start = 0;
     tone.smp.loop_length = static_cast<uint32_t>(frames);
     m.instruments.push_back(tone);
-    music::pattern p(16, m.channels);  // 16 rows at speed 6 and 125 BPM: 1.92 s
+    music::pattern p(rows, m.channels);  // at speed 6 and 125 BPM a row lasts 0.12 s
     p.at(0, 0).note = music::middle_c + semitone;
     p.at(0, 0).instrument = 1;
     p.at(0, 0).volume = 64;
+    if (tone_rows < rows) p.at(tone_rows, 0).volume = 0;
     m.patterns.push_back(p);
     m.orders.assign(static_cast<size_t>(orders), 0);
     return m;
@@ -57,12 +60,21 @@ void write_bytes(const std::string &path, const std::vector<uint8_t> &bytes)
 
 } // namespace
 
-void write_tone_module(const std::string &path, int semitone, int sample_frames, int orders)
+static void write_module(const std::string &path, const music::module &m)
 {
-    const music::module m = tone_module(semitone, sample_frames, orders);
     const music::write_result r = ends_with(path, ".mptm") ? music::write_mptm(m) : music::write_xm(m);
     if (!r.ok()) throw std::runtime_error("module writer refused the test tone: " + r.error);
     write_bytes(path, r.bytes);
+}
+
+void write_tone_module(const std::string &path, int semitone, int sample_frames, int orders)
+{
+    write_module(path, tone_module(semitone, sample_frames, orders));
+}
+
+void write_blip_module(const std::string &path, int tone_rows, int rows)
+{
+    write_module(path, tone_module(0, 2048, 1, rows, tone_rows));
 }
 
 void write_faulty_module(const std::string &path, module_fault fault)

@@ -10,6 +10,11 @@
 // gives an MPTM file, anything else XM. Each order plays 1.92 seconds.
 void write_tone_module(const std::string &path, int semitone = 0, int sample_frames = 2048, int orders = 4);
 
+// A one-pattern, one-order module of `rows` rows (0.12 seconds each) whose tone sounds for the
+// first tone_rows rows and is then silenced: where the song begins, and each time it comes
+// round, shows in the audio as sound after silence.
+void write_blip_module(const std::string &path, int tone_rows, int rows);
+
 // What can stand where a module should be.
 enum class module_fault { missing, empty, truncated, random_bytes, directory };
 void PrintTo(module_fault f, std::ostream *os);

@@ -41,15 +41,27 @@ void RunningDisk::frames(int n)
     for (int i = 0; i < n; ++i) run_frame();
 }
 
-audio_stats RunningDisk::listen(double seconds)
+static constexpr long bytes_per_second = 22050 * 4;
+
+long RunningDisk::audio_mark() const
 {
-    constexpr long bytes_per_second = 22050 * 4;
-    constexpr long buffer_bytes = 4096 * 4;
-    const long from = file_size(audio_path) + 2 * buffer_bytes;
-    const long until = from + static_cast<long>(seconds * bytes_per_second);
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    return file_size(audio_path);
+}
+
+void RunningDisk::wait_for_audio(long mark, double seconds)
+{
+    const long until = mark + static_cast<long>(seconds * bytes_per_second);
+    // The disk driver writes a little faster than real time; a loaded machine may slow it down.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(10 + 2 * seconds);
     while (file_size(audio_path) < until && std::chrono::steady_clock::now() < give_up)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+audio_stats RunningDisk::listen(double seconds)
+{
+    constexpr long buffer_bytes = 4096 * 4;
+    const long from = audio_mark() + 2 * buffer_bytes;  // what may already have been mixed is skipped
+    wait_for_audio(from, seconds);
     return read_audio(audio_path, from);
 }
 

@@ -24,6 +24,11 @@ protected:
     // written, skipping the buffers that may still hold what played before.
     audio_stats listen(double seconds = 0.6);
 
+    // The current end of the disk file, and a wait (bounded) until `seconds` of audio past such a
+    // mark have been written.
+    long audio_mark() const;
+    void wait_for_audio(long mark, double seconds);
+
     std::string audio_path;
     std::string music_folder;
     virtual int module_sample_frames() const { return 2048; }
