@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/Xcomposite.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "startup.h"
 #include "state.h"
 #include "textures.h"
+#include "x_server.h"
 
 void open_test_display(bool with_alpha)
 {
@@ -108,27 +108,14 @@ void keep_window_contents()
 std::vector<rgba8> read_shown_window()
 {
     const int w = window_width(), h = window_height();
-    std::vector<rgba8> shot(static_cast<size_t>(w * h));
+    screen_capture c;
     with_x_window([&](Display *d, Window win) {
         XSync(d, False);
-        XImage *image = XGetImage(d, win, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
-        if (!image) throw std::runtime_error("the X server gave no picture of the window");
-        // One channel of a pixel through its mask, scaled to 0..255.
-        auto channel = [](unsigned long pixel, unsigned long mask) {
-            if (mask == 0) return Uint8{0};
-            int shift = 0;
-            while (!(mask >> shift & 1)) ++shift;
-            const unsigned long top = mask >> shift;
-            return static_cast<Uint8>((pixel >> shift & top) * 255 / top);
-        };
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const unsigned long p = XGetPixel(image, x, y);
-                shot[static_cast<size_t>(y * w + x)] = {channel(p, image->red_mask), channel(p, image->green_mask),
-                                                        channel(p, image->blue_mask), 255};
-            }
-        XDestroyImage(image);
+        c = capture_drawable(d, win, w, h);
     });
+    if (c.rgb.empty()) throw std::runtime_error("the X server gave no picture of the window");
+    std::vector<rgba8> shot(static_cast<size_t>(w * h));
+    for (size_t i = 0; i < shot.size(); ++i) shot[i] = {c.rgb[3 * i], c.rgb[3 * i + 1], c.rgb[3 * i + 2], 255};
     return shot;
 }
 

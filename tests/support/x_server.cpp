@@ -104,28 +104,34 @@ int screen_capture::brightness_at(int x, int y) const
     return (rgb[i] + rgb[i + 1] + rgb[i + 2]) / 3;
 }
 
-screen_capture capture_screen(const x_server &x)
+screen_capture capture_drawable(Display *d, Drawable drawable, int width, int height)
 {
     screen_capture c;
+    XImage *image = XGetImage(d, drawable, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return c;
+    c.width = width;
+    c.height = height;
+    c.rgb.reserve(static_cast<size_t>(width * height * 3));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            c.rgb.push_back(static_cast<unsigned char>((p & image->red_mask) >> 16));
+            c.rgb.push_back(static_cast<unsigned char>((p & image->green_mask) >> 8));
+            c.rgb.push_back(static_cast<unsigned char>(p & image->blue_mask));
+        }
+    XDestroyImage(image);
+    return c;
+}
+
+screen_capture capture_screen(const x_server &x)
+{
     Display *d = XOpenDisplay(x.display().c_str());
-    if (!d) return c;
+    if (!d) return {};
     const Window root = DefaultRootWindow(d);
     XWindowAttributes a;
     XGetWindowAttributes(d, root, &a);
-    XImage *image = XGetImage(d, root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-    if (image) {
-        c.width = a.width;
-        c.height = a.height;
-        c.rgb.reserve(static_cast<size_t>(a.width * a.height * 3));
-        for (int y = 0; y < a.height; ++y)
-            for (int x0 = 0; x0 < a.width; ++x0) {
-                const unsigned long p = XGetPixel(image, x0, y);
-                c.rgb.push_back(static_cast<unsigned char>((p & image->red_mask) >> 16));
-                c.rgb.push_back(static_cast<unsigned char>((p & image->green_mask) >> 8));
-                c.rgb.push_back(static_cast<unsigned char>(p & image->blue_mask));
-            }
-        XDestroyImage(image);
-    }
+    const screen_capture c = capture_drawable(d, root, a.width, a.height);
     XCloseDisplay(d);
     return c;
 }

@@ -41,6 +41,11 @@ struct screen_capture {
 };
 screen_capture capture_screen(const x_server &x);
 
+// A capture of one window (or any drawable) through a connection of the caller's; an empty
+// capture when the server gives no picture. Xlib's types are named without its header, whose
+// macros clash with the tests' own names.
+screen_capture capture_drawable(struct _XDisplay *display, unsigned long drawable, int width, int height);
+
 // Whether a picture covers the screen past the window manager: a viewable top-level window that
 // bypasses it (override-redirect), as large as the screen, holding the drawing window.
 bool shows_full_screen(const x_server &x);
